@@ -1,8 +1,11 @@
 import { render } from 'preact';
+import { Router } from 'wouter-preact';
+import { ConnectionController } from './app/ConnectionController';
 import './styles/index.css';
 
-function Placeholder() {
-  return <div class="p-6 text-primary-400">Quorvane Lite</div>;
-}
-
-render(<Placeholder />, document.getElementById('root')!);
+render(
+  <Router>
+    <ConnectionController />
+  </Router>,
+  document.getElementById('root')!,
+);
