@@ -8,5 +8,7 @@ export default defineConfig({
     include: ['src/**/*.test.{ts,tsx}'],
     setupFiles: ['./src/test/setup.ts'],
     restoreMocks: true,
+    // zustand's hook imports react; inlining it lets the preact/compat alias apply.
+    server: { deps: { inline: ['zustand'] } },
   },
 });
