@@ -122,44 +122,42 @@ describe('the page without a signaling server', () => {
 });
 
 describe('the theme', () => {
-  it('styles the page and its components from the built stylesheet', async () => {
-    await page.goto(`${server.origin}/`);
-    const styles = await page.evaluate(() => {
-      const probe = (classes: string, tag = 'button') => {
-        const element = document.createElement(tag);
-        element.className = classes;
-        document.body.appendChild(element);
-        const style = getComputedStyle(element);
-        return {
-          background: style.backgroundColor,
-          padding: style.padding,
-          userSelect: style.userSelect,
-          cursor: style.cursor,
-          opacity: style.opacity,
-        };
-      };
-      return {
-        body: getComputedStyle(document.body).backgroundColor,
-        bodySelect: getComputedStyle(document.body).userSelect,
-        primary: probe('btn-primary'),
-        disabledPrimary: (() => {
-          const button = document.createElement('button');
-          button.className = 'btn-primary';
-          button.disabled = true;
-          document.body.appendChild(button);
-          const style = getComputedStyle(button);
-          return { cursor: style.cursor, opacity: style.opacity };
-        })(),
-        ghostSmall: probe('btn-ghost !p-1.5'),
-        ghost: probe('btn-ghost'),
-      };
-    });
-    expect(styles.body).toBe('rgb(2, 6, 23)');
-    expect(styles.bodySelect).toBe('none');
-    expect(styles.primary.background).toBe('rgb(37, 99, 235)');
-    expect(styles.primary.padding).toBe('10px 24px');
-    expect(styles.disabledPrimary).toEqual({ cursor: 'not-allowed', opacity: '0.5' });
-    expect(styles.ghost.padding).toBe('8px 16px');
-    expect(styles.ghostSmall.padding).toBe('6px');
+  beforeEach(async () => {
+    await page.goto(`${server.origin}/no-screen-here`);
+  });
+
+  async function computed(markup: string, properties: string[]): Promise<Record<string, string>> {
+    return page.evaluate(
+      ({ markup, properties }) => {
+        const holder = document.createElement('div');
+        holder.innerHTML = markup;
+        document.body.appendChild(holder);
+        const target = holder.querySelector('[data-probe]') ?? holder.firstElementChild!;
+        const style = getComputedStyle(target);
+        return Object.fromEntries(properties.map((name) => [name, style.getPropertyValue(name)]));
+      },
+      { markup, properties },
+    );
+  }
+
+  it.each([
+    ['the body', '<p></p>', { 'user-select': 'none' }],
+    ['btn-primary', '<button class="btn-primary"></button>', { 'background-color': 'rgb(37, 99, 235)', padding: '10px 24px', 'border-radius': '12px' }],
+    ['a disabled btn-primary', '<button class="btn-primary" disabled></button>', { cursor: 'not-allowed', opacity: '0.5' }],
+    ['btn-ghost', '<button class="btn-ghost"></button>', { padding: '8px 16px', color: 'rgb(203, 213, 225)' }],
+    ['btn-ghost with !p-1.5', '<button class="btn-ghost !p-1.5"></button>', { padding: '6px' }],
+    ['utilities over a component', '<button class="btn-primary bg-dark-800 p-4"></button>', { 'background-color': 'rgb(30, 41, 59)', padding: '16px' }],
+    ['card', '<div class="card"></div>', { 'animation-name': 'fadeIn', 'border-radius': '16px', padding: '24px' }],
+    ['the active sidebar-item', '<div class="sidebar-item active"></div>', { color: 'rgb(96, 165, 250)', 'border-left-width': '2px' }],
+    ['a sidebar-item', '<div class="sidebar-item"></div>', { color: 'rgb(148, 163, 184)', display: 'flex' }],
+    ['tooltip', '<div class="group"><span class="tooltip" data-probe></span></div>', { opacity: '0', 'pointer-events': 'none' }],
+    ['status-offline', '<span class="status-offline"></span>', { width: '10px', 'background-color': 'rgb(100, 116, 139)' }],
+    ['animate-slide-up', '<div class="animate-slide-up"></div>', { 'animation-name': 'slideUp', 'animation-duration': '0.3s' }],
+  ])('styles %s', async (_name, markup, expected) => {
+    expect(await computed(markup, Object.keys(expected))).toEqual(expected);
+  });
+
+  it('gives the body the near-black background', async () => {
+    expect(await page.evaluate(() => getComputedStyle(document.body).backgroundColor)).toBe('rgb(2, 6, 23)');
   });
 });
