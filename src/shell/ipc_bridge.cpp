@@ -64,6 +64,20 @@ std::string string_property(JSCValue* object, const char* name, bool& present) {
 // ArrayBuffers and typed arrays become bytes; everything else is JSON. A
 // missing payload counts as an empty argument object.
 std::optional<InvokePayload> payload_of(JSCValue* message, std::string& error) {
+  auto bytes = adopt(jsc_value_object_get_property(message, "bytes"));
+  if (bytes && jsc_value_is_array(bytes.get())) {
+    GCharPtr json(jsc_value_to_json(bytes.get(), 0));
+    auto numbers = nlohmann::json::parse(json ? json.get() : "", nullptr, false);
+    BytesPayload payload;
+    for (const auto& number : numbers) {
+      if (!number.is_number_unsigned() || number.get<unsigned>() > 255) {
+        error = "the IPC bytes payload holds a value that is not a byte";
+        return std::nullopt;
+      }
+      payload.bytes.push_back(number.get<std::uint8_t>());
+    }
+    return payload;
+  }
   auto value = adopt(jsc_value_object_get_property(message, "payload"));
   if (!value || jsc_value_is_undefined(value.get()) || jsc_value_is_null(value.get())) {
     return nlohmann::json::object();
@@ -87,6 +101,25 @@ std::optional<InvokePayload> payload_of(JSCValue* message, std::string& error) {
   return parsed;
 }
 
+// Runs in each page before its own scripts. Script messages cannot carry
+// binary data, so byte payloads travel as an array of numbers under "bytes";
+// and a failed call rejects with its error text rather than an Error object.
+constexpr const char* page_adapter = R"js((() => {
+  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quorvane;
+  if (!handler) return;
+  const post = handler.postMessage.bind(handler);
+  const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
+  const toBytes = (value) => Array.from(value instanceof ArrayBuffer
+      ? new Uint8Array(value) : new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
+  Object.defineProperty(handler, 'postMessage', {
+    value: (message) => {
+      const wire = message && isBytes(message.payload)
+          ? { cmd: message.cmd, bytes: toBytes(message.payload) } : message;
+      return post(wire).catch((error) => { throw error instanceof Error ? error.message : error; });
+    },
+  });
+})();)js";
+
 }  // namespace
 
 std::string command_not_found(std::string_view command) {
@@ -100,6 +133,10 @@ IpcBridge::IpcBridge(const Acl& acl, std::map<std::string, Plugin> plugins, Disp
 void IpcBridge::attach(Window& window) {
   auto* manager = window.content_manager();
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, ipc_handler_name, nullptr);
+  auto* script = webkit_user_script_new(page_adapter, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
   const std::string signal = std::string("script-message-with-reply-received::") + ipc_handler_name;
   g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(&IpcBridge::handle_message),
                         new Attachment{this, &window},
