@@ -10,10 +10,13 @@ const REQUEST: IncomingRequest = {
   fromInfo: { hostname: 'Lab PC', platform: 'Linux x86_64', ip: '10.1.2.3' },
 };
 
+/** Lets a test put a new request in front of the mounted dialog. */
+const control: { show?: (request: IncomingRequest | null) => void } = {};
+
 /** Holds the request like the controller does: answering clears it. */
 function Host({ initial, answers }: { initial: IncomingRequest | null; answers: Array<[SessionId, boolean]> }) {
   const [request, setRequest] = useState(initial);
-  (Host as { show?: (r: IncomingRequest | null) => void }).show = setRequest;
+  control.show = setRequest;
   return (
     <IncomingRequestDialog
       request={request}
@@ -30,7 +33,7 @@ function Host({ initial, answers }: { initial: IncomingRequest | null; answers: 
 }
 
 function show(request: IncomingRequest | null) {
-  act(() => (Host as { show?: (r: IncomingRequest | null) => void }).show?.(request));
+  act(() => control.show?.(request));
 }
 
 function tick(seconds: number) {

@@ -212,6 +212,7 @@ describe('disconnect', () => {
     socket(0).serverOpen();
     harness.client.disconnect();
     expect(socket(0).closedWith).toEqual({ code: 1000, reason: 'Client disconnect' });
+    socket(0).completeClose();
     expect(harness.console.log).toHaveBeenCalledWith('[WS] Disconnected:', 1000, 'Client disconnect');
     expect(harness.client.isConnected).toBe(false);
     vi.advanceTimersByTime(120_000);
@@ -236,6 +237,19 @@ describe('disconnect', () => {
     expect(FakeWebSocket.instances).toHaveLength(2);
     socket(1).serverClose();
     expect(reconnectLines(harness)).toEqual(['[WS] Reconnecting in 1000ms (attempt 1)']);
+  });
+
+  it('lets a late close of the replaced socket leave the new one alone', () => {
+    const harness = makeClient();
+    harness.client.connect('123456789');
+    socket(0).serverOpen();
+    harness.client.disconnect();
+    harness.client.connect('123456789');
+    socket(1).serverOpen();
+    socket(0).completeClose();
+    expect(harness.console.log).toHaveBeenCalledWith('[WS] Disconnected:', 1000, 'Client disconnect');
+    expect(harness.client.isConnected).toBe(true);
+    expect(reconnectLines(harness)).toEqual([]);
   });
 });
 

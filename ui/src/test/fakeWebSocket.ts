@@ -44,9 +44,14 @@ export class FakeWebSocket implements SocketLike {
     this.sent.push(data);
   }
 
+  /** Like a browser, closing only starts here; `completeClose` delivers the close event later. */
   close(code?: number, reason?: string): void {
     this.closedWith = { code, reason };
-    this.serverClose(code ?? 1005, reason ?? '');
+    if (this.readyState !== FakeWebSocket.CLOSED) this.readyState = FakeWebSocket.CLOSING;
+  }
+
+  completeClose(): void {
+    this.serverClose(this.closedWith?.code ?? 1005, this.closedWith?.reason ?? '');
   }
 
   serverOpen(): void {
