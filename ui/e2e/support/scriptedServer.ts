@@ -1,6 +1,7 @@
 import type { WebSocket } from 'ws';
+import type { KnownIncomingMessage, OutgoingType } from '../../src/signaling/messages';
 
-type Frame = Record<string, unknown>;
+type Frame = { type: string } & Record<string, unknown>;
 
 /** One page connection as the test sees it: what the page sent, and a way to answer. */
 export class ScriptedConnection {
@@ -20,17 +21,22 @@ export class ScriptedConnection {
   }
 
   /** The first frame of this type the page sent, now or later. */
-  nextOfType(type: string): Promise<Frame> {
+  nextOfType(type: OutgoingType): Promise<Frame> {
     const seen = this.received.find((frame) => frame.type === type);
     if (seen !== undefined) return Promise.resolve(seen);
     return new Promise((resolve) => this.waiters.push({ type, resolve }));
   }
 
-  receivedOfType(type: string): Frame[] {
+  receivedOfType(type: OutgoingType): Frame[] {
     return this.received.filter((frame) => frame.type === type);
   }
 
-  send(message: Frame): void {
+  /** Sends a message of the protocol; anything else goes through `sendRaw`. */
+  send(message: KnownIncomingMessage): void {
+    this.sendRaw(message);
+  }
+
+  sendRaw(message: unknown): void {
     this.socket.send(JSON.stringify(message));
   }
 }

@@ -52,11 +52,3 @@ export interface SignalingMessage {
 }
 
 export type MessageHandler = (message: SignalingMessage) => void;
-
-/** Narrows a parsed message to the shape the protocol gives its `type`. */
-export function isIncoming<K extends IncomingType>(
-  message: SignalingMessage,
-  type: K,
-): message is SignalingMessage & IncomingMessageOf<K> {
-  return message.type === type;
-}
