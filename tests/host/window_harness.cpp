@@ -5,7 +5,7 @@
 //
 // Usage: quorvane_window_harness [options] [SCRIPT.js]
 //   SCRIPT.js            the body of an async function, evaluated in the page
-//                        once it has loaded. Its awaited result is printed as
+//                        once it has loaded (after its load event). Its awaited result is printed as
 //                        one line {"result": <JSON value>}; a throw or a
 //                        rejection prints {"error": "<message>"}. Then the
 //                        window is closed and the process ends with status 0.
@@ -20,7 +20,7 @@
 //                        its size, decoration and resizability, and the size it
 //                        takes when asked to shrink to 300 x 200.
 //   --report-paint       print {"paint_ms": <Unix time in ms>} at the first
-//                        animation frame after the page has loaded.
+//                        animation frame after the page's load event.
 //   --trace-dispatch     print {"dispatch": "<command>"} for each call that
 //                        reaches the application's dispatcher.
 //   --dispatcher echo    replace the application's dispatcher by a test one:
@@ -216,17 +216,25 @@ void finish_script_call(GObject* source, GAsyncResult* result, gpointer) {
       nullptr, nullptr);
 }
 
+// The view reports a finished load before the page's module scripts may have
+// run; every script first waits for the document's load event.
+constexpr const char* await_document_loaded =
+    "await (document.readyState === 'complete' ? null"
+    " : new Promise((resolve) => window.addEventListener('load', resolve, {once: true})));\n";
+
 void run_script(Window& window, const std::string& body) {
   session.begin();
-  webkit_web_view_call_async_javascript_function(window.web_view(), body.c_str(), -1, nullptr, nullptr, nullptr,
+  const std::string script = await_document_loaded + body;
+  webkit_web_view_call_async_javascript_function(window.web_view(), script.c_str(), -1, nullptr, nullptr, nullptr,
                                                  nullptr, &finish_script_call, nullptr);
 }
 
 void report_paint(Window& window) {
   session.begin();
-  constexpr const char* next_frame = "await new Promise(resolve => requestAnimationFrame(() => resolve()));";
+  const std::string next_frame =
+      std::string(await_document_loaded) + "await new Promise((resolve) => requestAnimationFrame(() => resolve()));";
   webkit_web_view_call_async_javascript_function(
-      window.web_view(), next_frame, -1, nullptr, nullptr, nullptr, nullptr,
+      window.web_view(), next_frame.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer) {
         const double painted = unix_time_ms();
         GError* raw = nullptr;
