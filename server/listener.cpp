@@ -118,7 +118,7 @@ listener::listener(net::io_context& io, const tcp::endpoint& endpoint,
                    std::shared_ptr<shared_state> state, const session_limits& limits,
                    std::size_t max_connections)
     : io_(io),
-      acceptor_(io),
+      acceptor_(net::make_strand(io)),  // stop() may come from any thread
       state_(std::move(state)),
       limits_(limits),
       connections_(max_connections) {

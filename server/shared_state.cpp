@@ -21,10 +21,12 @@ client_id shared_state::join(std::weak_ptr<client_sink> sink, std::string ip) {
 }
 
 std::optional<std::string> shared_state::handle(client_id client, std::string_view frame_text) {
+  // Parsing needs no shared data, so it stays outside the lock.
+  const client_message message = parse_client_message(frame_text);
   hub_result result;
   {
     std::lock_guard lock(mutex_);
-    result = hub_.handle(client, frame_text);
+    result = hub_.handle(client, message);
   }
   send_all(std::move(result.deliveries));
   return std::move(result.started_request);

@@ -39,8 +39,10 @@ function open(port, id) {
   return new Promise((resolve, reject) => {
     const ws = new WebSocket(`ws://127.0.0.1:${port}/`);
     ws.once('open', () => {
+      // Register is not answered; the answer to a probe shows it was handled.
       ws.send(JSON.stringify({ type: 'register', id, hostname: 'bench', platform: 'bench' }));
-      resolve(ws);
+      ws.once('message', () => resolve(ws));
+      ws.send(JSON.stringify({ type: 'probe' }));
     });
     ws.once('error', reject);
   });
@@ -90,7 +92,7 @@ async function chat(pairs) {
     ws.send(JSON.stringify({ type: 'chat_message', targetId, text: String(process.hrtime.bigint()),
       timestamp: '2026-01-01T00:00:00.000Z' }));
   for (const [a, b, n] of pairs) {
-    for (const [self, other] of [[a, String(n)], [b, String(n + 1)]]) {
+    for (const self of [a, b]) {
       self.on('message', (data) => {
         const m = JSON.parse(data);
         if (m.type !== 'chat_message' || !measuring) return;
@@ -98,7 +100,6 @@ async function chat(pairs) {
         ++relayed;
         sendLine(self, m.fromId);
       });
-      void other;
     }
     sendLine(a, String(n + 1));
   }
@@ -112,6 +113,7 @@ async function chat(pairs) {
 
 async function measure(name, command, args, clients) {
   const { child, port } = await startServer(command, args);
+  console.error(`${name}: ${clients} clients`);
   try {
     const sockets = await openAll(port, clients);
     const pairs = await pairAll(sockets);
