@@ -1,5 +1,6 @@
 import { fireEvent, render, screen, within } from '@testing-library/preact';
 import { describe, expect, it } from 'vitest';
+import { useAppStore } from '../state/appStore';
 import { AddressBookScreen } from './AddressBookScreen';
 
 function shownNames() {
@@ -131,6 +132,14 @@ describe('AddressBookScreen favourites', () => {
     expect(isFavourite('Dev Server')).toBe(true);
     switchTo('목록 보기');
     expect(isFavourite('Dev Server')).toBe(true);
+  });
+
+  it('leaves the favourite marks of the stored peers alone', () => {
+    const peersBefore = useAppStore.getState().peers;
+    render(<AddressBookScreen />);
+    toggleStar('Office Desktop');
+    toggleStar('Dev Server');
+    expect(useAppStore.getState().peers).toBe(peersBefore);
   });
 
   it('removes a favourite toggled in the grid', () => {
