@@ -66,6 +66,7 @@ Window::Window(const WindowConfig& config, WebKitWebContext* web_context, const 
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(web_view_.get()));
 
   g_signal_connect(web_view_.get(), "button-press-event", G_CALLBACK(&Window::handle_button_press), this);
+  g_signal_connect(web_view_.get(), "button-release-event", G_CALLBACK(&Window::handle_button_release), this);
   g_signal_connect(web_view_.get(), "load-changed", G_CALLBACK(&Window::handle_load_changed), this);
   g_signal_connect(window, "map-event", G_CALLBACK(&Window::handle_map), this);
   g_signal_connect(window, "destroy", G_CALLBACK(&Window::handle_destroy), this);
@@ -106,6 +107,12 @@ gboolean Window::handle_button_press(GtkWidget*, GdkEventButton* event, gpointer
   // Kept for start_dragging, which arrives through the bridge after the page
   // saw the same press.
   static_cast<Window*>(self)->last_button_press_.reset(gdk_event_copy(reinterpret_cast<GdkEvent*>(event)));
+  return FALSE;
+}
+
+gboolean Window::handle_button_release(GtkWidget*, GdkEventButton*, gpointer self) {
+  // A drag asked for after the button is up would start with no button held.
+  static_cast<Window*>(self)->last_button_press_.reset();
   return FALSE;
 }
 

@@ -40,6 +40,7 @@ class Window {
 
  private:
   static gboolean handle_button_press(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean handle_button_release(GtkWidget*, GdkEventButton* event, gpointer self);
   static void handle_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean handle_map(GtkWidget*, GdkEvent*, gpointer self);
   static void handle_destroy(GtkWidget*, gpointer self);

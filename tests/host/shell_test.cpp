@@ -4,6 +4,7 @@
 
 #include "lib/app_context.hpp"
 #include "shell/acl.hpp"
+#include "shell/builder.hpp"
 #include "shell/context.hpp"
 #include "shell/uri_scheme.hpp"
 
@@ -170,6 +171,35 @@ TEST_F(ApplicationContext, DefaultIconIsTheGradientOfThePackagingIcon) {
         << "row " << y;
   }
   g_object_unref(png);
+}
+
+}  // namespace
+
+namespace {
+
+struct Probe {
+  int value = 0;
+};
+
+TEST(BuilderDeathTest, ManagingASecondObjectOfOneTypeIsFatal) {
+  EXPECT_EXIT(
+      {
+        quorvane_lite_lib::shell::Builder builder;
+        builder.manage(std::make_shared<Probe>());
+        builder.manage(std::make_shared<Probe>());
+      },
+      testing::ExitedWithCode(101), "is already managed");
+}
+
+TEST(BuilderDeathTest, ManagingObjectsOfDifferentTypesIsFine) {
+  EXPECT_EXIT(
+      {
+        quorvane_lite_lib::shell::Builder builder;
+        builder.manage(std::make_shared<Probe>());
+        builder.manage(std::make_shared<int>(1));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ std::vector<CallCase> call_cases() {
       {"shell spawn is refused", "plugin:shell|spawn", "({})", {{"err", "Command plugin:shell|spawn not allowed by ACL"}}},
       {"window close is refused", "plugin:window|close", "({})", {{"err", "Command plugin:window|close not allowed by ACL"}}},
       {"granted maximise toggle resolves", "plugin:window|toggle_maximize", "({})", {{"ok", nullptr}}},
+      {"granted drag needs a pressed button", "plugin:window|start_dragging", "({})",
+       {{"err", "no mouse button is pressed on the window"}}},
   };
 }
 
