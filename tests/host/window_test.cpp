@@ -47,12 +47,13 @@ std::filesystem::path scratch_dir() {
 }
 
 // Runs the harness with `args` and, when given, a script file with `script`.
-ProcessResult run_harness(const std::string& args, const std::string& script = "") {
+ProcessResult run_harness(const std::string& args, const std::string& script = "",
+                          const std::string& environment = "") {
   static int run = 0;
   const auto dir = scratch_dir();
   const auto id = std::to_string(++run);
   const auto out = dir / ("out" + id), err = dir / ("err" + id);
-  std::string command = std::string(QUORVANE_WINDOW_HARNESS) + " --timeout 90 " + args;
+  std::string command = environment + " " + QUORVANE_WINDOW_HARNESS + " --timeout 90 " + args;
   if (!script.empty()) {
     const auto file = dir / ("script" + id + ".js");
     std::ofstream(file) << script;
@@ -242,6 +243,15 @@ TEST_F(WindowTest, ContextFailureEndsWith101BeforeAnyWindowIsShown) {
   EXPECT_TRUE(result.lines.empty()) << "a window appeared or the page ran";
   EXPECT_NE(result.stderr_text.find("thread 'gen_app_context' failed"), std::string::npos) << result.stderr_text;
   EXPECT_NE(result.stderr_text.find("the generated application context failed during its creation"),
+            std::string::npos)
+      << result.stderr_text;
+}
+
+TEST(StartFailure, WithoutADisplayRunningTheApplicationFailsWith101) {
+  const auto result = run_harness("--report-window", "return 'page ran';", "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(result.status, 101);
+  EXPECT_TRUE(result.lines.empty());
+  EXPECT_NE(result.stderr_text.find("error while running the application: failed to initialise GTK"),
             std::string::npos)
       << result.stderr_text;
 }
