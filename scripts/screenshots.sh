@@ -32,9 +32,10 @@ for shot in "${shots[@]}"; do
   # The router follows pushState; the pause lets the fade-in animations end.
   cat >"$script" <<JS
 history.pushState(null, '', '$path');
-await new Promise((settled) => setTimeout(settled, 800));
+await new Promise((settled) => setTimeout(settled, 1500));
 $extra
 await new Promise((settled) => setTimeout(settled, 500));
+await new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted)));
 return location.pathname;
 JS
   if "$harness" --size 1000x680 --screenshot "$out_dir/$name.png" "$script"; then
