@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -7,6 +9,20 @@
 #include "logging/logging.hpp"
 #include "server_options.hpp"
 #include "signal_server.hpp"
+
+namespace {
+
+// Each client holds a descriptor; desktop sessions often start with a soft
+// limit of 1024, far below --max-connections.
+void raise_descriptor_limit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quorvane_signal;
@@ -24,6 +40,7 @@ int main(int argc, char** argv) {
     std::cerr << "quorvane-signal: could not set up logging\n";
     return 1;
   }
+  raise_descriptor_limit();
   try {
     signal_server server(std::get<server_options>(parsed));
     server.stop_on_signals();

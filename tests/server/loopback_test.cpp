@@ -201,13 +201,6 @@ TEST_F(Loopback, SpoofedSenderIsRefusedAndNothingIsRelayed) {
   bob->expect_nothing_queued();
 }
 
-TEST_F(Loopback, FrameOver64KiBClosesWith1009) {
-  auto mallory = registered("444444444");
-  mallory->send(chat("222222222", std::string(64 * 1024 + 1, 'x').c_str()));
-  EXPECT_EQ(mallory->receive(), std::nullopt);
-  EXPECT_EQ(mallory->close_code(), 1009u);
-}
-
 TEST_F(Loopback, FrameJustUnderTheLimitIsAccepted) {
   auto alice = registered("111111111");
   std::string frame = R"({"type":"probe","pad":")";
@@ -217,49 +210,88 @@ TEST_F(Loopback, FrameJustUnderTheLimitIsAccepted) {
   EXPECT_EQ(alice->receive_json(), (json{{"type", "error"}, {"message", "Unknown message type"}}));
 }
 
-TEST_F(Loopback, FloodingClientIsClosedWith1008) {
-  auto mallory = registered("444444444");
-  for (int i = 0; i < 200 && !mallory->last_send_error; ++i) mallory->send(std::string("{}"));
-  std::optional<std::string> frame;
-  do frame = mallory->receive();
-  while (frame);
-  EXPECT_EQ(mallory->close_code(), 1008u);
+// One misbehaving client per row, beside a live session between alice and
+// bob; "{session}" in a frame stands for that session's ID.
+struct wire_abuse {
+  const char* name;
+  bool registers;
+  std::vector<std::string> frames;  // sent as text unless `binary`
+  bool binary;
+  const char* error;     // the expected answer, or nullptr when a close is expected
+  unsigned close_code;   // expected close code when `error` is nullptr
+};
+
+void PrintTo(const wire_abuse& row, std::ostream* out) { *out << row.name; }
+
+class WireAbuse : public Loopback, public testing::WithParamInterface<wire_abuse> {};
+
+std::string with_session(std::string frame, const std::string& session_id) {
+  if (auto at = frame.find("{session}"); at != std::string::npos) frame.replace(at, 9, session_id);
+  return frame;
 }
 
-TEST_F(Loopback, BinaryFrameGetsAnError) {
-  auto alice = registered("111111111");
-  alice->send_binary(R"({"type":"register","id":"111111111"})");
-  EXPECT_EQ(alice->receive_json(), (json{{"type", "error"}, {"message", "Messages must be text frames"}}));
-  alice->expect_nothing_queued();
-}
-
-TEST_F(Loopback, MisbehavingClientDoesNotDisturbAnotherSession) {
+TEST_P(WireAbuse, IsAnsweredOrClosedAndTheOtherSessionGoesOn) {
+  const auto& row = GetParam();
   auto alice = registered("111111111");
   auto bob = registered("222222222");
-  pair(*alice, *bob);
+  const auto session_id = pair(*alice, *bob);
 
-  auto garbage = registered("555555555");
-  for (const char* frame : {"not json", "[]", "{}", R"({"type":"disconnect","sessionId":"x"})"}) {
-    garbage->send(std::string(frame));
-    EXPECT_EQ(garbage->receive_json()["type"], "error") << frame;
+  ws_client mallory(server.port());
+  ASSERT_EQ(mallory.connect(), 101u);
+  if (row.registers) mallory.register_as("555555555");
+  for (const auto& frame : row.frames) {
+    if (mallory.last_send_error) break;
+    if (row.binary) mallory.send_binary(frame);
+    else mallory.send(with_session(frame, session_id));
   }
-  auto huge = registered("666666666");
-  huge->send(std::string(100 * 1024, ' '));
-  EXPECT_EQ(huge->receive(), std::nullopt);
-  auto flood = registered("777777777");
-  for (int i = 0; i < 200 && !flood->last_send_error; ++i) flood->send(chat("111111111", "spam"));
-  while (flood->receive()) {
+  if (row.error) {
+    EXPECT_EQ(mallory.receive_json(), (json{{"type", "error"}, {"message", row.error}}));
+    mallory.expect_nothing_queued();
+  } else {
+    while (mallory.receive()) {
+    }
+    EXPECT_EQ(mallory.close_code(), row.close_code);
   }
-  auto dropped = registered("888888888");
-  dropped->send(std::string(R"({"type":"chat_mess)"));
-  dropped->drop();
 
   alice->send(chat("222222222", "still here"));
   EXPECT_EQ(bob->receive_json()["text"], "still here");
   bob->send(chat("111111111", "me too"));
   EXPECT_EQ(alice->receive_json()["text"], "me too");
   alice->expect_nothing_queued();
+  bob->expect_nothing_queued();
 }
+
+std::vector<std::string> repeated(const std::string& frame, int times) {
+  return std::vector<std::string>(times, frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WireAbuse,
+    testing::Values(
+        wire_abuse{"not_json", true, {"not json"}, false, "Message is not valid JSON", 0},
+        wire_abuse{"not_an_object", true, {"[1]"}, false, "Message must be a JSON object", 0},
+        wire_abuse{"missing_type", true, {R"({"text":"x"})"}, false, "Message has no type", 0},
+        wire_abuse{"unknown_type", true, {R"({"type":"connect_accepted"})"}, false, "Unknown message type", 0},
+        wire_abuse{"wrong_member_type", true, {R"({"type":"chat_message","targetId":222222222,"text":"x"})"},
+                   false, "targetId must be nine digits", 0},
+        wire_abuse{"before_register", false, {R"({"type":"chat_message","targetId":"222222222","text":"x"})"},
+                   false, "Register before sending other messages", 0},
+        wire_abuse{"taken_id", false, {R"({"type":"register","id":"111111111"})"}, false,
+                   "ID 111111111 is already in use", 0},
+        wire_abuse{"spoofed_sender", true,
+                   {R"({"type":"chat_message","fromId":"111111111","targetId":"222222222","text":"x"})"},
+                   false, "fromId does not match this connection's ID", 0},
+        wire_abuse{"answer_to_their_session", true,
+                   {R"({"type":"connect_response","sessionId":"{session}","accepted":true})"}, false,
+                   "No pending connection request with this sessionId", 0},
+        wire_abuse{"ending_their_session", true, {R"({"type":"disconnect","sessionId":"{session}"})"},
+                   false, "No active session with this sessionId", 0},
+        wire_abuse{"binary_frame", true, {R"({"type":"register","id":"555555555"})"}, true,
+                   "Messages must be text frames", 0},
+        wire_abuse{"frame_over_64_kib", true, {std::string(64 * 1024 + 1, ' ')}, false, nullptr, 1009},
+        wire_abuse{"flood", true, repeated(R"({"type":"chat_message","targetId":"111111111","text":"x"})", 200),
+                   false, nullptr, 1008}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct origin_case {
   const char* name;
