@@ -1,6 +1,7 @@
 import { Clipboard, Eye, Film, Monitor, Volume2 } from 'lucide-preact';
 import type { SessionQuality } from '../../state/appStore';
-import { ROW_FIELD_CLASS, SettingsRow } from './SettingsRow';
+import { SettingsRow } from './SettingsRow';
+import { SettingsSelect } from './SettingsSelect';
 import { ToggleSwitch } from './ToggleSwitch';
 import { useSetting } from './useSettings';
 
@@ -21,18 +22,7 @@ export function DisplaySettingsTab() {
   return (
     <div class="space-y-1">
       <SettingsRow icon={Monitor} title="기본 화질" description="원격 화면의 기본 품질을 설정합니다">
-        <select
-          aria-label="기본 화질"
-          class={`${ROW_FIELD_CLASS} !w-32`}
-          value={displayQuality}
-          onChange={(event) => setDisplayQuality(event.currentTarget.value as SessionQuality)}
-        >
-          {QUALITY_OPTIONS.map((option) => (
-            <option key={option.value} value={option.value}>
-              {option.label}
-            </option>
-          ))}
-        </select>
+        <SettingsSelect label="기본 화질" value={displayQuality} options={QUALITY_OPTIONS} onChange={setDisplayQuality} />
       </SettingsRow>
       <SettingsRow icon={Eye} title="원격 커서 표시" description="원격 PC의 마우스 커서를 표시합니다">
         <ToggleSwitch label="원격 커서 표시" enabled={showRemoteCursor} onChange={setShowRemoteCursor} />

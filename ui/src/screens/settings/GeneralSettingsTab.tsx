@@ -1,21 +1,22 @@
 import { useState } from 'preact/hooks';
 import { Bell, Globe, Palette, Power } from 'lucide-preact';
-import { ROW_FIELD_CLASS, SettingsRow } from './SettingsRow';
+import { SettingsRow } from './SettingsRow';
+import { SettingsSelect } from './SettingsSelect';
 import { ToggleSwitch } from './ToggleSwitch';
 import { useSetting } from './useSettings';
 
-export const LANGUAGE_OPTIONS = [
+export const LANGUAGE_OPTIONS: readonly { value: string; label: string }[] = [
   { value: 'ko', label: '한국어' },
   { value: 'en', label: 'English' },
   { value: 'ja', label: '日本語' },
   { value: 'zh', label: '中文' },
-] as const;
+];
 
 export function GeneralSettingsTab() {
   const [autoStart, setAutoStart] = useSetting('autoStart');
   const [darkMode, setDarkMode] = useSetting('darkMode');
   // The interface ships in Korean only: the choice is shown but not stored.
-  const [language, setLanguage] = useState('ko');
+  const [language, setLanguage] = useState<string>('ko');
 
   return (
     <div class="space-y-1">
@@ -23,18 +24,7 @@ export function GeneralSettingsTab() {
         <ToggleSwitch label="시스템 시작 시 자동 실행" enabled={autoStart} onChange={setAutoStart} />
       </SettingsRow>
       <SettingsRow icon={Globe} title="언어" description="인터페이스 표시 언어">
-        <select
-          aria-label="언어"
-          class={`${ROW_FIELD_CLASS} !w-32`}
-          value={language}
-          onChange={(event) => setLanguage(event.currentTarget.value)}
-        >
-          {LANGUAGE_OPTIONS.map((option) => (
-            <option key={option.value} value={option.value}>
-              {option.label}
-            </option>
-          ))}
-        </select>
+        <SettingsSelect label="언어" value={language} options={LANGUAGE_OPTIONS} onChange={setLanguage} />
       </SettingsRow>
       <SettingsRow icon={Palette} title="다크 모드" description="어두운 테마를 사용합니다">
         <ToggleSwitch label="다크 모드" enabled={darkMode} onChange={setDarkMode} />
