@@ -1,4 +1,5 @@
 import { fireEvent, screen } from '@testing-library/preact';
+import { act } from 'preact/test-utils';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { useAppStore, type Session } from '../../state/appStore';
 import { ViewerScreen } from '../ViewerScreen';
@@ -50,6 +51,18 @@ describe('ViewerScreen', () => {
     renderScreen(<ViewerScreen />, '/viewer');
     expect(screen.getByTestId('viewer-peer-name')).toHaveTextContent('원격 접속 중');
     expect(screen.getByTestId('viewer-peer-id')).toHaveTextContent('---');
+  });
+
+  it('draws the picture once per mount, not again when the session figures change', () => {
+    useAppStore.setState({ currentSession: session });
+    renderScreen(<ViewerScreen />, '/viewer');
+    act(() => useAppStore.getState().updateSessionStats({ latencyMs: 120 }));
+    fireEvent.click(screen.getByTitle('전체화면'));
+    expect(screen.getByTestId('stat-latency').textContent).toBe('120ms');
+    expect(screen.getByTitle('창 모드')).toBeInTheDocument();
+    expect(HTMLCanvasElement.prototype.getContext).toHaveBeenCalledTimes(1);
+    const canvas = screen.getByTestId('remote-screen') as HTMLCanvasElement;
+    expect([canvas.width, canvas.height]).toEqual([1920, 1080]);
   });
 
   it('flips the fullscreen label on each click even when the request goes nowhere', () => {
