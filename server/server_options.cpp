@@ -1,5 +1,7 @@
 #include "server_options.hpp"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -22,12 +24,19 @@ bool parse_listen(std::string_view text, server_options& options) {
   const auto colon = text.rfind(':');
   if (colon == std::string_view::npos || colon == 0) return false;
   std::string_view host = text.substr(0, colon);
-  if (host.front() == '[') {
+  const bool bracketed = host.front() == '[';
+  if (bracketed) {
     if (host.size() < 3 || host.back() != ']') return false;
     host = host.substr(1, host.size() - 2);
+  } else if (host.find(':') != std::string_view::npos) {
+    return false;  // "::1:80" is ambiguous; IPv6 goes in brackets
   }
   auto port = parse_number<std::uint16_t>(text.substr(colon + 1), 0, 65535);
   if (!port) return false;
+  // Literal addresses only: a name could resolve to several, or to none later.
+  const std::string literal(host);
+  in6_addr scratch{};
+  if (inet_pton(bracketed ? AF_INET6 : AF_INET, literal.c_str(), &scratch) != 1) return false;
   options.address = std::string(host);
   options.port = *port;
   return true;
