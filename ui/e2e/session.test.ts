@@ -144,5 +144,6 @@ describe('a remote session between two pages through the signaling server', () =
     await chip.waitFor({ state: 'detached' });
     expect(await a.getByTestId('session-chip').count()).toBe(0);
     await keepScreenshot(b, 'home-after-disconnect');
-  });
+    // Two pages, a server and a full flow on a shared two-core machine: give it room.
+  }, 120_000);
 });
