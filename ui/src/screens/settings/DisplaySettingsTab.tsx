@@ -3,7 +3,7 @@ import type { SessionQuality } from '../../state/appStore';
 import { SettingsRow } from './SettingsRow';
 import { SettingsSelect } from './SettingsSelect';
 import { ToggleSwitch } from './ToggleSwitch';
-import { useSetting } from './useSettings';
+import { useSetting } from './useSetting';
 
 export const QUALITY_OPTIONS: readonly { value: SessionQuality; label: string }[] = [
   { value: 'auto', label: '자동' },

@@ -3,7 +3,7 @@ import { Bell, Globe, Palette, Power } from 'lucide-preact';
 import { SettingsRow } from './SettingsRow';
 import { SettingsSelect } from './SettingsSelect';
 import { ToggleSwitch } from './ToggleSwitch';
-import { useSetting } from './useSettings';
+import { useSetting } from './useSetting';
 
 export const LANGUAGE_OPTIONS: readonly { value: string; label: string }[] = [
   { value: 'ko', label: '한국어' },

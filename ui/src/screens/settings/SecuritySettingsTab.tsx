@@ -2,7 +2,7 @@ import { useState } from 'preact/hooks';
 import { Check, Eye, EyeOff, Key, Lock, Shield, Zap } from 'lucide-preact';
 import { ROW_FIELD_CLASS, SettingsRow } from './SettingsRow';
 import { ToggleSwitch } from './ToggleSwitch';
-import { useSetting } from './useSettings';
+import { useSetting } from './useSetting';
 
 export function SecuritySettingsTab() {
   const [allowUnattended, setAllowUnattended] = useSetting('allowUnattended');
