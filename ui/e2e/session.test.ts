@@ -74,6 +74,7 @@ describe('a remote session between two pages through the signaling server', () =
     await server?.stop();
   });
 
+  // Two pages, a server and the whole flow on a shared two-core machine: give it room.
   it('connects, chats both ways and ends with the peer taken home', async () => {
     const a = await openApp(browser, server.origin);
     const b = await openApp(browser, server.origin);
@@ -144,6 +145,5 @@ describe('a remote session between two pages through the signaling server', () =
     await chip.waitFor({ state: 'detached' });
     expect(await a.getByTestId('session-chip').count()).toBe(0);
     await keepScreenshot(b, 'home-after-disconnect');
-    // Two pages, a server and a full flow on a shared two-core machine: give it room.
   }, 120_000);
 });
