@@ -40,6 +40,14 @@ describe('window dragging from the title bar', () => {
     expect(postMessage).toHaveBeenCalledWith({ cmd: 'plugin:window|start_dragging', payload: {} });
   });
 
+  it('swallows a refusal from the shell', async () => {
+    const postMessage = vi.fn().mockReturnValue(Promise.reject(new Error('no mouse button is pressed on the window')));
+    createWindowDragHandlers(() => ({ postMessage })).onMouseDown(mouse('mousedown', element(true)));
+    // A leaked rejection would fail the run; give it the microtask turn it needs to surface.
+    await Promise.resolve();
+    expect(postMessage).toHaveBeenCalledTimes(1);
+  });
+
   it('does nothing in a plain browser without the shell bridge', () => {
     expect(findWindowBridge({})).toBeUndefined();
     expect(() => createWindowDragHandlers(() => findWindowBridge({})).onMouseDown(mouse('mousedown', element(true)))).not.toThrow();

@@ -1,6 +1,6 @@
 // The window shell exposes one message handler; a plain browser has none and every call is a no-op.
 export interface WindowBridge {
-  postMessage(message: { cmd: string; payload: Record<string, never> }): void;
+  postMessage(message: { cmd: string; payload: Record<string, never> }): unknown;
 }
 
 export const DRAG_REGION_ATTRIBUTE = 'data-drag-region';
@@ -22,15 +22,22 @@ function targetIsDragRegion(event: MouseEvent): boolean {
   return typeof target?.hasAttribute === 'function' && target.hasAttribute(DRAG_REGION_ATTRIBUTE);
 }
 
+// The shell answers with a promise and refuses, for instance, a move once the button is already up;
+// a window that does not move needs no message, but the refusal must not surface as an unhandled rejection.
+function post(bridge: WindowBridge | undefined, cmd: string): void {
+  const reply = bridge?.postMessage({ cmd, payload: {} });
+  if (reply instanceof Promise) reply.catch(() => undefined);
+}
+
 export function createWindowDragHandlers(bridge: () => WindowBridge | undefined = () => findWindowBridge()) {
   return {
     onMouseDown(event: MouseEvent) {
       if (event.button !== 0 || !targetIsDragRegion(event)) return;
-      bridge()?.postMessage({ cmd: START_DRAGGING, payload: {} });
+      post(bridge(), START_DRAGGING);
     },
     onDblClick(event: MouseEvent) {
       if (!targetIsDragRegion(event)) return;
-      bridge()?.postMessage({ cmd: TOGGLE_MAXIMIZE, payload: {} });
+      post(bridge(), TOGGLE_MAXIMIZE);
     },
   };
 }
