@@ -2,6 +2,7 @@ import { EllipsisVertical, Image, Monitor, Paperclip, Phone, Send, Smile, Video 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { useSignaling } from '../signaling/useSignaling';
 import { useAppStore } from '../state/appStore';
+import { randomUuid } from '../state/uuid';
 import { ChatBubble } from './chat/ChatBubble';
 import { formatChatTime } from './chat/chatTime';
 import { SEEDED_CONVERSATION, type ShownMessage } from './chat/chatTypes';
@@ -35,7 +36,7 @@ export function ChatScreen() {
   const send = () => {
     const text = input.trim();
     if (!text) return;
-    setMessages((shown) => [...shown, { id: crypto.randomUUID(), sender: 'local', text, time: formatChatTime(new Date()) }]);
+    setMessages((shown) => [...shown, { id: randomUuid(), sender: 'local', text, time: formatChatTime(new Date()) }]);
     const current = useAppStore.getState().currentSession;
     if (current) sendChatMessage(current.peerId, text);
     setInput('');

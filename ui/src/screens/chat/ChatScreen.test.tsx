@@ -146,6 +146,21 @@ describe('ChatScreen', () => {
     expect(screen.getByText('온라인')).toBeInTheDocument();
   });
 
+  it('still sends from a page without crypto.randomUUID (plain HTTP from a network address)', () => {
+    const realCrypto = globalThis.crypto;
+    vi.stubGlobal('crypto', { getRandomValues: <T extends ArrayBufferView>(bytes: T) => realCrypto.getRandomValues(bytes) });
+    try {
+      renderScreen(<ChatScreen />, '/chat');
+      typeMessage('둘');
+      fireEvent.keyDown(messageInput(), { key: 'Enter' });
+      typeMessage('셋');
+      fireEvent.keyDown(messageInput(), { key: 'Enter' });
+      expect(shownTexts().slice(-2)).toEqual(['둘', '셋']);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
   it('shows an empty bubble for a message without text', () => {
     renderScreen(<ChatScreen />, '/chat');
     receive('');
