@@ -9,6 +9,17 @@ auto log() { return quorvane_lite_lib::logging::logger("quorvane_signal"); }
 
 constexpr auto tuple_awaitable = net::as_tuple(net::use_awaitable);
 
+// Completion of this socket's actors: a failure ends that socket only and
+// never escapes into the I/O threads.
+void log_failure(std::exception_ptr failure) {
+  if (!failure) return;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    log()->error("signaling socket failed: {}", e.what());
+  }
+}
+
 }  // namespace
 
 websocket_session::websocket_session(beast::tcp_stream stream,
@@ -22,16 +33,13 @@ websocket_session::websocket_session(beast::tcp_stream stream,
       request_timer_(ws_.get_executor()),
       rate_(limits.max_messages_per_second) {}
 
+std::function<void(std::exception_ptr)> websocket_session::completion() {
+  // The handler lives until its coroutine ends, so it keeps the session alive.
+  return [self = shared_from_this()](std::exception_ptr failure) { log_failure(failure); };
+}
+
 void websocket_session::start(http::request<http::string_body> upgrade, std::string ip) {
-  net::co_spawn(ws_.get_executor(), run(std::move(upgrade), std::move(ip)),
-                [self = shared_from_this()](std::exception_ptr failure) {
-                  if (!failure) return;
-                  try {
-                    std::rethrow_exception(failure);
-                  } catch (const std::exception& e) {
-                    log()->error("signaling socket failed: {}", e.what());
-                  }
-                });
+  net::co_spawn(ws_.get_executor(), run(std::move(upgrade), std::move(ip)), completion());
 }
 
 void websocket_session::deliver(std::shared_ptr<const std::string> text) {
@@ -62,7 +70,7 @@ net::awaitable<void> websocket_session::run(http::request<http::string_body> upg
 
   id_ = state_->join(weak_from_this(), ip);
   log()->debug("client {} connected from {}", id_, ip);
-  net::co_spawn(ws_.get_executor(), write_loop(), net::detached);  // ends without throwing
+  net::co_spawn(ws_.get_executor(), write_loop(), completion());
 
   co_await read_loop();
 
@@ -101,7 +109,7 @@ net::awaitable<void> websocket_session::read_loop() {
       std::string_view text(static_cast<const char*>(data.data()), data.size());
       if (auto waiting = state_->handle(id_, text)) {
         request_timer_.expires_after(limits_.request_timeout);
-        net::co_spawn(ws_.get_executor(), expire_when_due(std::move(*waiting)), net::detached);
+        net::co_spawn(ws_.get_executor(), expire_when_due(std::move(*waiting)), completion());
       }
     }
     buffer.consume(size);
@@ -109,7 +117,6 @@ net::awaitable<void> websocket_session::read_loop() {
 }
 
 net::awaitable<void> websocket_session::write_loop() {
-  auto self = shared_from_this();
   for (;;) {
     auto [ec, text] = co_await outbox_.async_receive(tuple_awaitable);
     if (ec || closing_) co_return;
@@ -119,7 +126,6 @@ net::awaitable<void> websocket_session::write_loop() {
 }
 
 net::awaitable<void> websocket_session::expire_when_due(std::string session_id) {
-  auto self = shared_from_this();
   auto [ec] = co_await request_timer_.async_wait(tuple_awaitable);
   // A later request re-arms the timer, which cancels this wait.
   if (!ec) state_->expire_request(session_id);

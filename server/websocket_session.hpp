@@ -6,6 +6,8 @@
 #include <boost/asio/experimental/channel.hpp>
 
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,7 @@ class websocket_session : public client_sink,
   using outbox = net::experimental::channel<void(boost::system::error_code,
                                                  std::shared_ptr<const std::string>)>;
 
+  std::function<void(std::exception_ptr)> completion();
   net::awaitable<void> run(http::request<http::string_body> upgrade, std::string ip);
   net::awaitable<void> read_loop();
   net::awaitable<void> write_loop();
