@@ -29,12 +29,10 @@ struct Delivery {
 
 void deliver(PendingReply& pending, const Reply& reply) {
   if (reply.kind == Reply::Kind::resolved) {
-    auto value = adopt(jsc_value_new_from_json(pending.context.get(), reply.payload.c_str()));
-    if (value) {
-      webkit_script_message_reply_return_value(pending.reply.get(), value.get());
-      return;
-    }
-    webkit_script_message_reply_return_error_message(pending.reply.get(), "command replied with invalid JSON");
+    // The value travels as its JSON text and the page adapter parses it:
+    // objects converted by the reply machinery lose their key order.
+    auto value = adopt(jsc_value_new_string(pending.context.get(), reply.payload.c_str()));
+    webkit_script_message_reply_return_value(pending.reply.get(), value.get());
     return;
   }
   webkit_script_message_reply_return_error_message(pending.reply.get(), reply.payload.c_str());
@@ -103,6 +101,7 @@ std::optional<InvokePayload> payload_of(JSCValue* message, std::string& error) {
 
 // Runs in each page before its own scripts. Script messages cannot carry
 // binary data, so byte payloads travel as an array of numbers under "bytes";
+// a result arrives as JSON text and is parsed here, keeping its key order;
 // and a failed call rejects with its error text rather than an Error object.
 constexpr const char* page_adapter = R"js((() => {
   const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quorvane;
@@ -115,7 +114,8 @@ constexpr const char* page_adapter = R"js((() => {
     value: (message) => {
       const wire = message && isBytes(message.payload)
           ? { cmd: message.cmd, bytes: toBytes(message.payload) } : message;
-      return post(wire).catch((error) => { throw error instanceof Error ? error.message : error; });
+      return post(wire).then((text) => JSON.parse(text),
+          (error) => { throw error instanceof Error ? error.message : error; });
     },
   });
 })();)js";

@@ -23,4 +23,7 @@ return {
   input,
   missingX,
   wrongCase,
+  // Key order as the page sees it.
+  deviceKeys: device.value && Object.keys(device.value),
+  connectKeys: connect.value && Object.keys(connect.value),
 };

@@ -17,7 +17,7 @@
 namespace quorvane_lite_lib {
 namespace {
 
-// Key order is checked by the native tests; the page compares values only.
+// Objects are compared by value; the page reports the key order it saw separately.
 using Json = nlohmann::json;
 
 std::string read_file(const std::filesystem::path& path) {
@@ -68,6 +68,9 @@ TEST(PageIpc, CommandsAnswerThePageAsTheyAnswerNativeCallers) {
   EXPECT_EQ(result.at("input"), value(nullptr));
   EXPECT_EQ(result.at("missingX"), error("command send_input_event missing required key x"));
   EXPECT_EQ(result.at("wrongCase"), error("Command Get_Device_Info not found"));
+  EXPECT_EQ(result.at("deviceKeys"), Json::parse(R"(["id","password","hostname","platform"])"));
+  EXPECT_EQ(result.at("connectKeys"),
+            Json::parse(R"(["remote_id","status","latency_ms","bandwidth_mbps","fps"])"));
 }
 
 }  // namespace
